@@ -1,0 +1,24 @@
+// The generators of the core unit and its dispatcher. Internal to the unit:
+// the program reaches them only through Generate; tests call them directly.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "selvo.hpp"
+
+namespace selvo {
+
+// Routes a request to the generator that serves its mode, after the tests
+// that the mode's row asks for.
+Generation_Result Generate_By_Mode(Mode mode, int32_t Entropy_Target, Boolean Split);
+
+// Character passwords, modes 0 to 6.
+// Groups and Total_Length of a split password in groups of Group_Size.
+std::pair<int32_t, int32_t> Group_Sizing(Mode mode, int32_t Group_Size, int32_t Entropy_Target);
+Counted_Result Random_Characters(Mode mode, int32_t Entropy_Target, bool Split);
+
+// The simple password: 10 characters, or 12 split as four, two and four.
+Generation_Result Generate_Simple_Password(bool Split);
+
+}  // namespace selvo

@@ -1,0 +1,15 @@
+#include "startup.hpp"
+
+#include "internal_error.hpp"
+#include "rng.hpp"
+#include "selvo.hpp"
+
+namespace startup {
+
+void Generation_Elab() {
+    internal_error::Install_Heap_Handler();
+    rng::Rng_Elab();
+    selvo::Selvo_Elab();
+}
+
+}  // namespace startup

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs what is missing, builds everything with warnings as errors and runs
+# every test (the window's under a virtual X display); then builds the unit
+# tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# them, failing on any report.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+jobs=$(nproc)
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_WERROR=ON
+cmake --build build/test -j "$jobs"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVYR_WERROR=ON -DVYR_SANITIZE=ON \
+    -DVYR_GUI=OFF -DVYR_BENCH=OFF
+cmake --build build/sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -L unit

@@ -1,0 +1,129 @@
+#include "selvo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "scripted_draws.hpp"
+#include "selvo_generators.hpp"
+
+namespace {
+
+using selvo::Boolean;
+using selvo::Mode;
+
+TEST(Bit_Values, Are_The_Nearest_Floats_To_Log2_Of_The_Set_Lengths) {
+    EXPECT_EQ(selvo::Consonant_Bits, 5.35755205f);
+    EXPECT_EQ(selvo::Vowel_Bits, 3.32192802f);
+    EXPECT_EQ(selvo::Digit_Bits, 3.32192802f);
+    EXPECT_EQ(selvo::Symbol_Bits, 3.70043969f);
+    EXPECT_EQ(selvo::Upper_Bits, 4.45943165f);
+    EXPECT_EQ(selvo::Lower_Bits, 4.08746290f);
+    EXPECT_EQ(selvo::Clear_Digit_Bits, 2.80735493f);
+    EXPECT_EQ(std::memcmp(&selvo::Vowel_Bits, &selvo::Digit_Bits, sizeof(float)), 0);
+}
+
+TEST(Shared_Sets, Lengths_And_Exclusions) {
+    EXPECT_EQ(selvo::CVC_Consonant_Set.size(), 41u);
+    EXPECT_EQ(selvo::CVC_Vowel_Set.size(), 10u);
+    EXPECT_EQ(selvo::Decimal_Digit_Set.size(), 10u);
+    EXPECT_EQ(selvo::Symbol_Set.size(), 13u);
+    EXPECT_EQ(selvo::Clear_Upper_Set.size(), 22u);
+    EXPECT_EQ(selvo::Clear_Lower_Set.size(), 17u);
+    EXPECT_EQ(selvo::Clear_Digit_Set.size(), 7u);
+
+    EXPECT_NE(selvo::CVC_Consonant_Set.find('s'), std::string_view::npos);
+    EXPECT_EQ(selvo::CVC_Consonant_Set.find('S'), std::string_view::npos);
+    EXPECT_NE(selvo::CVC_Consonant_Set.find('y'), std::string_view::npos);
+    EXPECT_NE(selvo::CVC_Consonant_Set.find('Y'), std::string_view::npos);
+    EXPECT_EQ(selvo::Clear_Digit_Set.find_first_of("017"), std::string_view::npos);
+    EXPECT_EQ(selvo::Clear_Upper_Set.find_first_of("BIOS"), std::string_view::npos);
+    EXPECT_EQ(selvo::Clear_Lower_Set.find_first_of("cilopsuxz"), std::string_view::npos);
+    EXPECT_EQ(selvo::Symbol_Set.back(), '\xA3');
+
+    EXPECT_EQ(selvo::Char_At(selvo::Symbol_Set, 13), '\xA3');
+    EXPECT_EQ(selvo::Char_At(selvo::CVC_Consonant_Set, 22), 'B');
+}
+
+TEST(Mode_Charsets, Hold_The_Sets_Of_The_Seven_Character_Modes) {
+    const std::string symbols(selvo::Symbol_Set);
+    const std::string all = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::string part = "ACDEFGHJKLMNPQRTUVWXYZabdefghjkmnqrtvwy2345689";
+    const std::string upper = "ABCDEFGHJKLMNPQRTWXY2345689";
+    EXPECT_EQ(selvo::Mode_Charsets(Mode::NUMERIC), "0123456789");
+    EXPECT_EQ(selvo::Mode_Charsets(Mode::ALLALPHA_NUMERIC), all);
+    EXPECT_EQ(selvo::Mode_Charsets(Mode::PARTALPHA_NUMERIC), part);
+    EXPECT_EQ(selvo::Mode_Charsets(Mode::PARTUPPER_NUMERIC), upper);
+    EXPECT_EQ(selvo::Mode_Charsets(Mode::ALLALPHA_NUMERIC_SYMBOLS), all + symbols);
+    EXPECT_EQ(selvo::Mode_Charsets(Mode::PARTALPHA_NUMERIC_SYMBOLS), part + symbols);
+    EXPECT_EQ(selvo::Mode_Charsets(Mode::PARTUPPER_NUMERIC_SYMBOLS), upper + symbols);
+    for (int32_t mode = 7; mode < selvo::Mode_Count; ++mode) {
+        EXPECT_EQ(selvo::Mode_Charsets(static_cast<Mode>(mode)), "") << mode;
+    }
+    const std::string& part_symbols = selvo::Mode_Charsets(Mode::PARTALPHA_NUMERIC_SYMBOLS);
+    EXPECT_EQ(selvo::Char_At(part_symbols, 47), '+');
+    EXPECT_EQ(selvo::Char_At(part_symbols, 59), '\xA3');
+}
+
+TEST(Pickers, Draw_From_One_To_The_Length_Of_Their_Set) {
+    // A draw of 2**32 - 1 - k picks position (2**32 - 1 - k) mod N + 1 where
+    // no rejection applies; a draw of L - 1 picks position L.
+    Scripted_Draws draws({40, 9, 9, 12, 21, 16, 6, 1});
+    EXPECT_EQ(selvo::Consonant_Gen(), 41);
+    EXPECT_EQ(selvo::Vowel_Gen(), 10);
+    EXPECT_EQ(selvo::Digit_Gen(), 10);
+    EXPECT_EQ(selvo::Symbol_Gen(), 13);
+    EXPECT_EQ(selvo::Upper_Gen(), 22);
+    EXPECT_EQ(selvo::Lower_Gen(), 17);
+    EXPECT_EQ(selvo::Clear_Digit_Gen(), 7);
+    EXPECT_TRUE(selvo::Coin_Gen());
+    EXPECT_EQ(draws.Taken(), 8u);
+}
+
+TEST(Generate, Fixed_Size_And_Split_Rules) {
+    // The smallest target is valid.
+    EXPECT_EQ(selvo::Generate(Mode::NUMERIC, 1, Boolean::False).Password.size(), 1u);
+    // Generate_Text gives the password of Generate's form.
+    EXPECT_EQ(selvo::Generate_Text(Mode::ALLALPHA_NUMERIC, 80, Boolean::True).size(), 19u);
+    // The simple password ignores the target.
+    const auto low = selvo::Generate(Mode::SIMPLE_PASSWORD, 20, Boolean::False);
+    const auto high = selvo::Generate(Mode::SIMPLE_PASSWORD, 160, Boolean::False);
+    EXPECT_EQ(low.Password.size(), high.Password.size());
+    EXPECT_EQ(low.Entropy, high.Entropy);
+}
+
+void Expect_Invalid_Before_Any_Draw(Mode mode, int32_t target, Boolean split) {
+    EXPECT_EXIT(
+        {
+            Forbid_Draws();
+            selvo::Generate(mode, target, split);
+        },
+        testing::ExitedWithCode(1), "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
+    EXPECT_EXIT(
+        {
+            Forbid_Draws();
+            selvo::Generate_Text(mode, target, split);
+        },
+        testing::ExitedWithCode(1), "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
+}
+
+TEST(Generate_Death, Bad_Arguments_Are_Invalid_Data_Before_Any_Draw) {
+    Expect_Invalid_Before_Any_Draw(static_cast<Mode>(23), 40, Boolean::False);
+    Expect_Invalid_Before_Any_Draw(static_cast<Mode>(-1), 40, Boolean::False);
+    Expect_Invalid_Before_Any_Draw(Mode::NUMERIC, 0, Boolean::False);
+    Expect_Invalid_Before_Any_Draw(Mode::SIMPLE_PASSWORD, 0, Boolean::False);
+    Expect_Invalid_Before_Any_Draw(Mode::NUMERIC, -40, Boolean::True);
+    Expect_Invalid_Before_Any_Draw(Mode::NUMERIC, 40, static_cast<Boolean>(2));
+    Expect_Invalid_Before_Any_Draw(Mode::SIMPLE_PASSWORD, 40, static_cast<Boolean>(2));
+}
+
+TEST(Generate_By_Mode_Death, Refuses_A_Mode_Outside_The_List) {
+    EXPECT_EXIT(
+        {
+            Forbid_Draws();
+            selvo::Generate_By_Mode(static_cast<Mode>(23), 40, Boolean::False);
+        },
+        testing::ExitedWithCode(1), "selvo.cpp:[0-9]+ invalid data");
+}
+
+}  // namespace
