@@ -104,17 +104,25 @@ bool Coin_Gen() {
     return rng::Random_Boolean();
 }
 
-Generation_Result Generate(Mode mode, int32_t Entropy_Target, Boolean Split) {
+namespace {
+
+// The tests of the public entry points, in their order, before anything is
+// drawn.
+void Validate_Request(Mode mode, int32_t Entropy_Target, Boolean Split) {
     VYR_CHECK(Valid(mode), Invalid_Data);
     VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
     VYR_CHECK(Valid(Split), Invalid_Data);
+}
+
+}  // namespace
+
+Generation_Result Generate(Mode mode, int32_t Entropy_Target, Boolean Split) {
+    Validate_Request(mode, Entropy_Target, Split);
     return Generate_By_Mode(mode, Entropy_Target, Split);
 }
 
 std::string Generate_Text(Mode mode, int32_t Entropy_Target, Boolean Split) {
-    VYR_CHECK(Valid(mode), Invalid_Data);
-    VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
-    VYR_CHECK(Valid(Split), Invalid_Data);
+    Validate_Request(mode, Entropy_Target, Split);
     return Generate_By_Mode(mode, Entropy_Target, Split).Password;
 }
 
