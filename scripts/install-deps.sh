@@ -5,7 +5,7 @@ set -eu
 
 packages="g++ cmake make pkg-config libfltk1.3-dev libpng-dev"
 if [ "${1:-}" = "test" ]; then
-    packages="$packages googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-utils"
+    packages="$packages googletest libgtest-dev libbenchmark-dev libpng-dev xvfb xauth xdotool xclip x11-utils"
 fi
 
 missing=""
