@@ -22,6 +22,10 @@ const Mode served_modes[] = {
     Mode::DRUNK_WALK_CAPITALS_NUMERIC_SYMBOLS,
     Mode::DRUNK_WALK_CAPITALS_NUMERIC,
     Mode::DRUNK_WALK_CAPITALS,
+    Mode::CVC_FIXED_3,
+    Mode::CVC,
+    Mode::CVC_NUMERIC_SYMBOLS_FIXED_3,
+    Mode::CVC_NUMERIC_SYMBOLS,
     Mode::SIMPLE_PASSWORD,
 };
 

@@ -148,6 +148,14 @@ Generation_Result Generate_By_Mode(Mode mode, int32_t Entropy_Target, Boolean Sp
             VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
             return drunk_walk::Generate(Entropy_Target, drunk_walk::Inclusion::MUST,
                                         drunk_walk::Inclusion::NONE, drunk_walk::Inclusion::NONE);
+        case Mode::CVC_FIXED_3:
+        case Mode::CVC:
+        case Mode::CVC_NUMERIC_SYMBOLS_FIXED_3:
+        case Mode::CVC_NUMERIC_SYMBOLS: {
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            Counted_Result result = Generate_CVC(mode, Entropy_Target);
+            return {std::move(result.Password), result.Entropy};
+        }
         case Mode::SIMPLE_PASSWORD:
             VYR_CHECK(Valid(Split), Invalid_Data);
             return Generate_Simple_Password(Split == Boolean::True);
