@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "drunk_walk.hpp"
 #include "entropy.hpp"
 #include "internal_error.hpp"
 #include "rng.hpp"
@@ -104,17 +105,25 @@ bool Coin_Gen() {
     return rng::Random_Boolean();
 }
 
-Generation_Result Generate(Mode mode, int32_t Entropy_Target, Boolean Split) {
+namespace {
+
+// The tests of the public entry points, in their order, before anything is
+// drawn.
+void Validate_Request(Mode mode, int32_t Entropy_Target, Boolean Split) {
     VYR_CHECK(Valid(mode), Invalid_Data);
     VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
     VYR_CHECK(Valid(Split), Invalid_Data);
+}
+
+}  // namespace
+
+Generation_Result Generate(Mode mode, int32_t Entropy_Target, Boolean Split) {
+    Validate_Request(mode, Entropy_Target, Split);
     return Generate_By_Mode(mode, Entropy_Target, Split);
 }
 
 std::string Generate_Text(Mode mode, int32_t Entropy_Target, Boolean Split) {
-    VYR_CHECK(Valid(mode), Invalid_Data);
-    VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
-    VYR_CHECK(Valid(Split), Invalid_Data);
+    Validate_Request(mode, Entropy_Target, Split);
     return Generate_By_Mode(mode, Entropy_Target, Split).Password;
 }
 
@@ -133,6 +142,26 @@ Generation_Result Generate_By_Mode(Mode mode, int32_t Entropy_Target, Boolean Sp
             VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
             VYR_CHECK(Valid(Split), Invalid_Data);
             Counted_Result result = Random_Characters(mode, Entropy_Target, Split == Boolean::True);
+            return {std::move(result.Password), result.Entropy};
+        }
+        case Mode::DRUNK_WALK_CAPITALS_NUMERIC_SYMBOLS:
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            return drunk_walk::Generate(Entropy_Target, drunk_walk::Inclusion::MUST,
+                                        drunk_walk::Inclusion::MUST, drunk_walk::Inclusion::MUST);
+        case Mode::DRUNK_WALK_CAPITALS_NUMERIC:
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            return drunk_walk::Generate(Entropy_Target, drunk_walk::Inclusion::MUST,
+                                        drunk_walk::Inclusion::MUST, drunk_walk::Inclusion::NONE);
+        case Mode::DRUNK_WALK_CAPITALS:
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            return drunk_walk::Generate(Entropy_Target, drunk_walk::Inclusion::MUST,
+                                        drunk_walk::Inclusion::NONE, drunk_walk::Inclusion::NONE);
+        case Mode::CVC_FIXED_3:
+        case Mode::CVC:
+        case Mode::CVC_NUMERIC_SYMBOLS_FIXED_3:
+        case Mode::CVC_NUMERIC_SYMBOLS: {
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            Counted_Result result = Generate_CVC(mode, Entropy_Target);
             return {std::move(result.Password), result.Entropy};
         }
         case Mode::SIMPLE_PASSWORD:

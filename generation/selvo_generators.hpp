@@ -18,6 +18,9 @@ Generation_Result Generate_By_Mode(Mode mode, int32_t Entropy_Target, Boolean Sp
 std::pair<int32_t, int32_t> Group_Sizing(Mode mode, int32_t Group_Size, int32_t Entropy_Target);
 Counted_Result Random_Characters(Mode mode, int32_t Entropy_Target, bool Split);
 
+// CVC passwords, modes 14 to 17: Count is the number of blocks.
+Counted_Result Generate_CVC(Mode mode, int32_t Entropy_Target);
+
 // The simple password: 10 characters, or 12 split as four, two and four.
 Generation_Result Generate_Simple_Password(bool Split);
 
