@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVYR_BENCH=OFF -DVYR_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
-if [ ! -x build/release/window/vyr-selvo ]; then
-    echo "The window is not built yet: only the generation library and its tests exist."
-    exit 1
-fi
 exec build/release/window/vyr-selvo
