@@ -69,7 +69,9 @@ check_simple() {
     fi
 }
 
-"$program" &
+# The command line is never handed to the toolkit: these options would make
+# the window small, placed elsewhere and iconic.
+"$program" -geometry 300x200+100+100 -iconic &
 pid=$!
 win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Password/passphrase generator \(Vyr\)$' |
     head -n 1) || true

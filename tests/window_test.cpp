@@ -589,7 +589,12 @@ TEST_F(Window_Test, Key_Map_Rows_In_Order) {
             SCOPED_TRACE(testing::Message()
                          << row.name << (event == FL_KEYBOARD ? "" : " as shortcut"));
             window->show();
-            help_dialog->hide();
+            // Closing hides the help dialog too.
+            if (row.effect == Close) {
+                help_dialog->show();
+            } else {
+                help_dialog->hide();
+            }
             window->password_output->value("");
             window->bits_output->value("");
             const Window_State before = state();
@@ -601,6 +606,7 @@ TEST_F(Window_Test, Key_Map_Rows_In_Order) {
                     break;
                 case Close:
                     expected.shown = 0;
+                    expected.help_shown = 0;
                     break;
                 case Generate:
                     EXPECT_EQ(Latin1(after.password).size(), 10u) << after.password;
