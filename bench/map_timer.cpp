@@ -4,6 +4,7 @@
 // SIGTERM. Prints one line per run and the medians.
 // Usage: map_timer RUNS IDLE_SECONDS PROGRAM
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
+            // The program's own messages would mix with the figures.
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
             execl(argv[3], argv[3], static_cast<char*>(nullptr));
             _exit(127);
         }
