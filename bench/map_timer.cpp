@@ -1,8 +1,9 @@
 // Times a program from its start to its first top-level window mapped on the
 // X display, then, once the program has been idle for a while, reads its
 // peak resident memory. Each run starts the program afresh and ends it with
-// SIGTERM. Prints one line per run and the medians.
-// Usage: map_timer RUNS IDLE_SECONDS PROGRAM
+// SIGTERM. Several programs take turns. Prints one line per run and the
+// medians.
+// Usage: map_timer RUNS IDLE_SECONDS PROGRAM...
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -53,15 +54,44 @@ bool Wait_For_Map(Display* display) {
     return false;
 }
 
+struct Figures {
+    double milliseconds;
+    long peak_kb, resident_kb;
+};
+
+// One run: the program started, timed to its window, left idle, ended.
+bool Run_Once(Display* display, const char* program, double idle, Figures& figures) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The program's own messages would mix with the figures.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const bool mapped = Wait_For_Map(display);
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
+    std::this_thread::sleep_for(std::chrono::duration<double>(idle));
+    figures = {elapsed.count(), Status_Kb(pid, "VmHWM"), Status_Kb(pid, "VmRSS")};
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XSync(display, True);  // drops the events of this run
+    return mapped;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: map_timer RUNS IDLE_SECONDS PROGRAM\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: map_timer RUNS IDLE_SECONDS PROGRAM...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const double idle = std::atof(argv[2]);
+    const auto programs = static_cast<std::size_t>(argc - 3);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "map_timer: no X display\n");
@@ -70,38 +100,27 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
 
-    std::vector<double> times, peaks;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            // The program's own messages would mix with the figures.
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            execl(argv[3], argv[3], static_cast<char*>(nullptr));
-            _exit(127);
+    // The programs take turns, so that a change in the machine's load falls
+    // on all of them alike.
+    std::vector<std::vector<double>> times(programs), peaks(programs);
+    for (int run = 1; run <= runs; ++run) {
+        for (std::size_t p = 0; p < programs; ++p) {
+            const char* program = argv[3 + p];
+            Figures figures;
+            if (!Run_Once(display, program, idle, figures)) {
+                std::fprintf(stderr, "map_timer: %s showed no window\n", program);
+                return 1;
+            }
+            std::printf("run %d, %s: mapped after %.1f ms, VmHWM %ld kB, VmRSS %ld kB\n", run,
+                        program, figures.milliseconds, figures.peak_kb, figures.resident_kb);
+            times[p].push_back(figures.milliseconds);
+            peaks[p].push_back(static_cast<double>(figures.peak_kb));
         }
-        const bool mapped = Wait_For_Map(display);
-        const std::chrono::duration<double, std::milli> elapsed =
-            std::chrono::steady_clock::now() - start;
-        std::this_thread::sleep_for(std::chrono::duration<double>(idle));
-        const long peak = Status_Kb(pid, "VmHWM");
-        const long resident = Status_Kb(pid, "VmRSS");
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        XSync(display, True);  // drops the events of this run
-        if (!mapped) {
-            std::fprintf(stderr, "map_timer: %s showed no window\n", argv[3]);
-            return 1;
-        }
-        std::printf("run %d: mapped after %.1f ms, VmHWM %ld kB, VmRSS %ld kB\n", run + 1,
-                    elapsed.count(), peak, resident);
-        times.push_back(elapsed.count());
-        peaks.push_back(static_cast<double>(peak));
     }
-    std::printf("%s: median %.1f ms to the window mapped, median VmHWM %.0f kB\n", argv[3],
-                Median(times), Median(peaks));
+    for (std::size_t p = 0; p < programs; ++p) {
+        std::printf("%s: median %.1f ms to the window mapped, median VmHWM %.0f kB\n", argv[3 + p],
+                    Median(times[p]), Median(peaks[p]));
+    }
     XCloseDisplay(display);
     return 0;
 }
