@@ -25,8 +25,11 @@ generate() { click 120 514; }
 password_field="600 514"
 entropy_field="840 619"
 
-click() { xdotool mousemove --sync --window "$win" "$1" "$2" click 1; }
-key() { xdotool key --delay 30 "$@"; }
+# Every X client call is bounded, so a stuck program fails the test rather
+# than hanging it.
+click() { timeout 20 xdotool mousemove --sync --window "$win" "$1" "$2" click 1; }
+key() { timeout 20 xdotool key --delay 30 "$@"; }
+selection() { timeout 5 xclip -o -selection primary 2>/dev/null || true; }
 
 # Reads a field: the selection is first taken by xclip with a marker, so a
 # text that the triple-click did not select cannot be mistaken for the
@@ -35,15 +38,15 @@ marker="(nothing selected)"
 read_field() {
     printf '%s' "$marker" | xclip -i -selection primary >/dev/null 2>&1
     tries=0
-    until [ "$(xclip -o -selection primary 2>/dev/null)" = "$marker" ]; do
+    until [ "$(selection)" = "$marker" ]; do
         tries=$((tries + 1))
         [ $tries -le 50 ] || fail "xclip did not take the selection"
         sleep 0.02
     done
-    xdotool mousemove --sync --window "$win" $1 click --repeat 3 --delay 40 1
+    timeout 20 xdotool mousemove --sync --window "$win" $1 click --repeat 3 --delay 40 1
     tries=0
     while :; do
-        text=$(xclip -o -selection primary 2>/dev/null || true)
+        text=$(selection)
         [ "$text" = "$marker" ] || break
         tries=$((tries + 1))
         [ $tries -le "${2:-100}" ] || break
@@ -76,8 +79,9 @@ pid=$!
 win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Password/passphrase generator \(Vyr\)$' |
     head -n 1) || true
 [ -n "$win" ] || fail "the window was not shown"
-xdotool getwindowgeometry "$win" | grep -q 'Geometry: 960x700' || fail "not 960 by 700"
-xdotool windowfocus --sync "$win"
+timeout 20 xdotool getwindowgeometry "$win" | grep -q 'Geometry: 960x700' ||
+    fail "not 960 by 700"
+timeout 20 xdotool windowfocus --sync "$win"
 
 # At start-up the window has the keyboard: Right generates a simple password.
 key Right
@@ -139,7 +143,7 @@ key F1
 timeout 10 xdotool search --sync --onlyvisible --name '^Help for Vyr Selvo$' >/dev/null ||
     fail "the help window was not shown"
 
-xdotool windowfocus --sync "$win"
+timeout 20 xdotool windowfocus --sync "$win"
 key Escape
 tries=0
 while kill -0 "$pid" 2>/dev/null; do
