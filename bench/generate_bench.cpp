@@ -19,7 +19,15 @@ const Mode served_modes[] = {
     Mode::ALLALPHA_NUMERIC_SYMBOLS,
     Mode::PARTALPHA_NUMERIC_SYMBOLS,
     Mode::PARTUPPER_NUMERIC_SYMBOLS,
+    Mode::PASSPHRASE_EFF,
+    Mode::PASSPHRASE_VKTEFF,
+    Mode::PASSPHRASE_EFF_FIXED_4,
+    Mode::PASSPHRASE_VKTEFF_FIXED_4,
     Mode::SIMPLE_PASSWORD,
+    Mode::PASSPHRASE_PLUS_EFF,
+    Mode::PASSPHRASE_PLUS_VKTEFF,
+    Mode::PASSPHRASE_PLUS_EFF_FIXED_3,
+    Mode::PASSPHRASE_PLUS_VKTEFF_FIXED_3,
 };
 
 void Generate_Mode(benchmark::State& state, Mode mode, int32_t target, selvo::Boolean split) {

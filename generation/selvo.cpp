@@ -135,6 +135,28 @@ Generation_Result Generate_By_Mode(Mode mode, int32_t Entropy_Target, Boolean Sp
             Counted_Result result = Random_Characters(mode, Entropy_Target, Split == Boolean::True);
             return {std::move(result.Password), result.Entropy};
         }
+        case Mode::PASSPHRASE_EFF:
+        case Mode::PASSPHRASE_VKTEFF: {
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            Counted_Result result = Generate_Passphrase(mode, false, Entropy_Target, 1, false);
+            return {std::move(result.Password), result.Entropy};
+        }
+        case Mode::PASSPHRASE_EFF_FIXED_4:
+        case Mode::PASSPHRASE_VKTEFF_FIXED_4: {
+            Counted_Result result = Generate_Passphrase(mode, true, 1, 4, false);
+            return {std::move(result.Password), result.Entropy};
+        }
+        case Mode::PASSPHRASE_PLUS_EFF:
+        case Mode::PASSPHRASE_PLUS_VKTEFF: {
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            Counted_Result result = Generate_Passphrase(mode, false, Entropy_Target, 1, true);
+            return {std::move(result.Password), result.Entropy};
+        }
+        case Mode::PASSPHRASE_PLUS_EFF_FIXED_3:
+        case Mode::PASSPHRASE_PLUS_VKTEFF_FIXED_3: {
+            Counted_Result result = Generate_Passphrase(mode, true, 1, 3, true);
+            return {std::move(result.Password), result.Entropy};
+        }
         case Mode::SIMPLE_PASSWORD:
             VYR_CHECK(Valid(Split), Invalid_Data);
             return Generate_Simple_Password(Split == Boolean::True);
