@@ -2,6 +2,8 @@
 // number of getrandom calls that one request makes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "rng.hpp"
 #include "selvo.hpp"
 #include "startup.hpp"
@@ -47,7 +49,11 @@ void Generate_Mode(benchmark::State& state, Mode mode, int32_t target, selvo::Bo
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The start-up cost, word tables included, shown in the run's header.
+    const auto start = std::chrono::steady_clock::now();
     startup::Generation_Elab();
+    const std::chrono::duration<double, std::micro> elab = std::chrono::steady_clock::now() - start;
+    benchmark::AddCustomContext("Generation_Elab (us)", std::to_string(elab.count()));
     for (const Mode mode : served_modes) {
         for (const int32_t target : {160, 40}) {
             for (const auto split : {selvo::Boolean::False, selvo::Boolean::True}) {

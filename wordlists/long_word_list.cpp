@@ -1,6 +1,7 @@
 #include "long_word_list.hpp"
 
 #include <iterator>
+#include <numeric>
 
 #include "internal_error.hpp"
 
@@ -8,11 +9,10 @@ namespace long_word_list {
 
 namespace {
 
-// The words in table order, from data/long_word_list.txt.
-constexpr std::string_view Words[] = {
+// Text and Lengths: the words in table order, from data/long_word_list.txt.
 #include "long_word_list.inc"
-};
-static_assert(std::size(Words) == 23378);
+static_assert(std::size(Lengths) == 23378);
+static_assert(std::accumulate(std::begin(Lengths), std::end(Lengths), 0u) == sizeof Text - 1);
 
 Word_List long_words;
 
@@ -25,17 +25,21 @@ const std::string& Word_List::Word(int32_t Index) const {
     return words[Index - 1];
 }
 
-void Word_List::Fill(std::span<const std::string_view> list) {
+void Word_List::Fill(std::string_view text, std::span<const unsigned char> lengths) {
     // Allocated once and never released: the table lives as long as the
     // program. A failed allocation ends the program through the heap handler.
-    auto* table = new std::string[list.size()];
-    for (std::size_t i = 0; i < list.size(); ++i) table[i] = list[i];
+    auto* table = new std::string[lengths.size()];
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        table[i] = text.substr(start, lengths[i]);
+        start += lengths[i];
+    }
     words = table;
-    last = static_cast<int32_t>(list.size());
+    last = static_cast<int32_t>(lengths.size());
 }
 
 void Long_Word_List_Elab() {
-    long_words.Fill(Words);
+    long_words.Fill(Text, Lengths);
 }
 
 }  // namespace long_word_list

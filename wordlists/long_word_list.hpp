@@ -20,9 +20,10 @@ class Word_List {
     // ("index check failed").
     const std::string& Word(int32_t Index) const;
 
-    // Lays the words down in index order. Start-up only: the instances are
+    // Lays the words down in index order: text holds them one after another,
+    // lengths gives the length of each. Start-up only: the instances are
     // handed out as const, so no reader can refill them.
-    void Fill(std::span<const std::string_view> words);
+    void Fill(std::string_view text, std::span<const unsigned char> lengths);
 
   private:
     const std::string* words = nullptr;
