@@ -60,8 +60,9 @@ std::string Maybe_Capitalise(Call_State& state, const std::string& word, bool la
 }
 
 // Two or more separators always mix digits and symbols: when all before the
-// last are of one kind, the last is of the other, with no draw. The kind
-// coin is not credited, since the kind is then not free.
+// last are of one kind, the last is of the other, with no draw. The kind coin
+// is never credited: with the last kind forced whenever the others agree, the
+// kinds are not independent choices, and only the digit or symbol itself is.
 char Pick_Separator(Call_State& state, bool last) {
     bool digit;
     if (last && state.Use == Separator_Use::DIGITS_ONLY) {
@@ -105,6 +106,8 @@ Counted_Result Generate_Passphrase(Mode mode, bool Fixed, int32_t Entropy_Target
     const int32_t words = Fixed ? Word_Count : entropy::Count_For_Target(Entropy_Target, word_bits);
     Call_State state{entropy::Times(words, word_bits)};
 
+    // Each word's draws come in a fixed order (index, capital coin, kind coin,
+    // digit or symbol), so a scripted source sees the same sequence every time.
     std::string passphrase;
     for (int32_t n = 1; n <= words; ++n) {
         const std::string& word = list->Word(rng::Random_Range(list->First(), list->Last()));
