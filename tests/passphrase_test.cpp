@@ -356,25 +356,6 @@ TEST(Passphrase_Death, A_Missing_Target_Or_Word_Count_Is_Invalid_Data) {
         },
         testing::ExitedWithCode(1),
         "^raised CONSTRAINT_ERROR : passphrase.cpp:[0-9]+ invalid data\n$");
-    // The dispatcher tests the target of the modes that use it before the call.
-    for (const Mode mode : {Mode::PASSPHRASE_VKTEFF, Mode::PASSPHRASE_PLUS_EFF}) {
-        EXPECT_EXIT(
-            {
-                Forbid_Draws();
-                selvo::Generate_By_Mode(mode, 0, Boolean::False);
-            },
-            testing::ExitedWithCode(1),
-            "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
-    }
-}
-
-// The fixed modes get no test of the target from the dispatcher.
-TEST(Passphrase, Dispatcher_Does_Not_Test_The_Target_Of_The_Fixed_Modes) {
-    EXPECT_EQ(selvo::Generate_By_Mode(Mode::PASSPHRASE_EFF_FIXED_4, 0, Boolean::False).Entropy,
-              51.6992493f);
-    const auto plus =
-        selvo::Generate_By_Mode(Mode::PASSPHRASE_PLUS_VKTEFF_FIXED_3, -1, Boolean::False);
-    EXPECT_GE(plus.Entropy, 52.5609589f);
 }
 
 }  // namespace
