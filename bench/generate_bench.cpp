@@ -2,6 +2,8 @@
 // number of getrandom calls that one request makes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "rng.hpp"
 #include "selvo.hpp"
 #include "startup.hpp"
@@ -10,24 +12,11 @@ namespace {
 
 using selvo::Mode;
 
-// The modes that the dispatcher serves.
-const Mode served_modes[] = {
-    Mode::NUMERIC,
-    Mode::ALLALPHA_NUMERIC,
-    Mode::PARTALPHA_NUMERIC,
-    Mode::PARTUPPER_NUMERIC,
-    Mode::ALLALPHA_NUMERIC_SYMBOLS,
-    Mode::PARTALPHA_NUMERIC_SYMBOLS,
-    Mode::PARTUPPER_NUMERIC_SYMBOLS,
-    Mode::DRUNK_WALK_CAPITALS_NUMERIC_SYMBOLS,
-    Mode::DRUNK_WALK_CAPITALS_NUMERIC,
-    Mode::DRUNK_WALK_CAPITALS,
-    Mode::CVC_FIXED_3,
-    Mode::CVC,
-    Mode::CVC_NUMERIC_SYMBOLS_FIXED_3,
-    Mode::CVC_NUMERIC_SYMBOLS,
-    Mode::SIMPLE_PASSWORD,
-};
+// Only the character modes and the simple password have a split form.
+bool Has_Split_Form(Mode mode) {
+    return static_cast<int32_t>(mode) <= static_cast<int32_t>(Mode::PARTUPPER_NUMERIC_SYMBOLS) ||
+           mode == Mode::SIMPLE_PASSWORD;
+}
 
 void Generate_Mode(benchmark::State& state, Mode mode, int32_t target, selvo::Boolean split) {
     const uint64_t calls_before = rng::Os_Calls();
@@ -46,10 +35,16 @@ void Generate_Mode(benchmark::State& state, Mode mode, int32_t target, selvo::Bo
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The start-up cost, word tables included, shown in the run's header.
+    const auto start = std::chrono::steady_clock::now();
     startup::Generation_Elab();
-    for (const Mode mode : served_modes) {
+    const std::chrono::duration<double, std::micro> elab = std::chrono::steady_clock::now() - start;
+    benchmark::AddCustomContext("Generation_Elab (us)", std::to_string(elab.count()));
+    for (int32_t value = 0; value < selvo::Mode_Count; ++value) {
+        const auto mode = static_cast<Mode>(value);
         for (const int32_t target : {160, 40}) {
             for (const auto split : {selvo::Boolean::False, selvo::Boolean::True}) {
+                if (split == selvo::Boolean::True && !Has_Split_Form(mode)) continue;
                 const std::string name = "Generate/mode:" + std::to_string(static_cast<int>(mode)) +
                                          "/bits:" + std::to_string(target) +
                                          (split == selvo::Boolean::True ? "/split" : "");

@@ -29,11 +29,10 @@ bool Has_Digits_And_Symbols(Mode mode) {
     return mode == Mode::CVC_NUMERIC_SYMBOLS_FIXED_3 || mode == Mode::CVC_NUMERIC_SYMBOLS;
 }
 
-// Made before each block, so the previous block and separator count. The
-// float total and the whole-number target are both exact in double.
+// Made before each block, so the previous block and separator count.
 bool Stop(const CVC_State& state) {
     if (Is_Fixed(state.Mode)) return state.Count == 3;
-    return static_cast<double>(state.Entropy) >= static_cast<double>(state.Entropy_Target);
+    return entropy::Reached(state.Entropy, state.Entropy_Target);
 }
 
 // The blocks as a recursion of one level per block would lay them out: each

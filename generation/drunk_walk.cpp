@@ -84,12 +84,6 @@ const Piece_Table* Extra_Table(Inclusion Digits, Inclusion Symbols, int32_t Roun
     VYR_RAISE(Invalid_Data);
 }
 
-// The float total against the whole-number target, both exact in double: a
-// target above 2**24 is not rounded first.
-bool Reached(float Entropy, int32_t Entropy_Target) {
-    return static_cast<double>(Entropy) >= static_cast<double>(Entropy_Target);
-}
-
 }  // namespace
 
 const Piece_Table& Capital_Consonants = capital_consonants;
@@ -207,7 +201,7 @@ selvo::Generation_Result Generate(int32_t Entropy_Target, Inclusion Capitals, In
             state.Add_Piece(All_Vowels, 1);
         }
         ++Rounds;
-    } while (!(Reached(state.Entropy, Entropy_Target) && Rounds >= Min_Rounds));
+    } while (!(entropy::Reached(state.Entropy, Entropy_Target) && Rounds >= Min_Rounds));
 
     if (!Consonant_First) state.Take_Piece(1);
     state.Take_Piece(0);

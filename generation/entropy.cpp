@@ -28,6 +28,10 @@ int32_t Count_For_Target(int32_t target, long double bits) {
     return static_cast<int32_t>(count);
 }
 
+bool Reached(float total, int32_t target) {
+    return static_cast<double>(total) >= static_cast<double>(target);
+}
+
 float Add(float total, float bits) {
     return Checked(static_cast<float>(static_cast<long double>(total) + bits));
 }

@@ -26,6 +26,11 @@ float Bits_Of_Choice(int32_t n);
 // lie from 1 to 2**31 - 1 ("range check failed").
 int32_t Count_For_Target(int32_t target, long double bits);
 
+// Whether a credited total has reached a whole-number target, the two
+// compared exactly: both are exact in double, whereas comparing in float
+// would round a target above 2**24 first.
+bool Reached(float total, int32_t target);
+
 // Sum and product rounded once to float and checked.
 float Add(float total, float bits);
 float Times(int32_t count, float bits);

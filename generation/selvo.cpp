@@ -115,6 +115,11 @@ void Validate_Request(Mode mode, int32_t Entropy_Target, Boolean Split) {
     VYR_CHECK(Valid(Split), Invalid_Data);
 }
 
+// The dispatcher passes on the password and the entropy and drops the count.
+Generation_Result Without_Count(Counted_Result result) {
+    return {std::move(result.Password), result.Entropy};
+}
+
 }  // namespace
 
 Generation_Result Generate(Mode mode, int32_t Entropy_Target, Boolean Split) {
@@ -138,12 +143,10 @@ Generation_Result Generate_By_Mode(Mode mode, int32_t Entropy_Target, Boolean Sp
         case Mode::PARTUPPER_NUMERIC:
         case Mode::ALLALPHA_NUMERIC_SYMBOLS:
         case Mode::PARTALPHA_NUMERIC_SYMBOLS:
-        case Mode::PARTUPPER_NUMERIC_SYMBOLS: {
+        case Mode::PARTUPPER_NUMERIC_SYMBOLS:
             VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
             VYR_CHECK(Valid(Split), Invalid_Data);
-            Counted_Result result = Random_Characters(mode, Entropy_Target, Split == Boolean::True);
-            return {std::move(result.Password), result.Entropy};
-        }
+            return Without_Count(Random_Characters(mode, Entropy_Target, Split == Boolean::True));
         case Mode::DRUNK_WALK_CAPITALS_NUMERIC_SYMBOLS:
             VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
             return drunk_walk::Generate(Entropy_Target, drunk_walk::Inclusion::MUST,
@@ -159,17 +162,28 @@ Generation_Result Generate_By_Mode(Mode mode, int32_t Entropy_Target, Boolean Sp
         case Mode::CVC_FIXED_3:
         case Mode::CVC:
         case Mode::CVC_NUMERIC_SYMBOLS_FIXED_3:
-        case Mode::CVC_NUMERIC_SYMBOLS: {
+        case Mode::CVC_NUMERIC_SYMBOLS:
             VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
-            Counted_Result result = Generate_CVC(mode, Entropy_Target);
-            return {std::move(result.Password), result.Entropy};
-        }
+            return Without_Count(Generate_CVC(mode, Entropy_Target));
+        case Mode::PASSPHRASE_EFF:
+        case Mode::PASSPHRASE_VKTEFF:
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            return Without_Count(Generate_Passphrase(mode, false, Entropy_Target, 1, false));
+        case Mode::PASSPHRASE_EFF_FIXED_4:
+        case Mode::PASSPHRASE_VKTEFF_FIXED_4:
+            return Without_Count(Generate_Passphrase(mode, true, 1, 4, false));
+        case Mode::PASSPHRASE_PLUS_EFF:
+        case Mode::PASSPHRASE_PLUS_VKTEFF:
+            VYR_CHECK(Entropy_Target >= 1, Invalid_Data);
+            return Without_Count(Generate_Passphrase(mode, false, Entropy_Target, 1, true));
+        case Mode::PASSPHRASE_PLUS_EFF_FIXED_3:
+        case Mode::PASSPHRASE_PLUS_VKTEFF_FIXED_3:
+            return Without_Count(Generate_Passphrase(mode, true, 1, 3, true));
         case Mode::SIMPLE_PASSWORD:
             VYR_CHECK(Valid(Split), Invalid_Data);
             return Generate_Simple_Password(Split == Boolean::True);
-        default:
-            internal_error::Unserved_Mode();
     }
+    VYR_RAISE(Invalid_Data);  // not reached: the mode was checked above
 }
 
 }  // namespace selvo

@@ -10,6 +10,7 @@
 #include <limits>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "scripted_draws.hpp"
 #include "selvo_common.hpp"
@@ -61,8 +62,10 @@ TEST(Bridge_Death, Entropy_Text_That_Does_Not_Fit_Or_Is_Not_A_Number) {
                 "selvo_fltk.cpp:[0-9]+ invalid data");
 }
 
-TEST(Bridge, Tables_Map_Button_Indexes) {
-    const Mode modes[] = {
+// Each mode-button index makes, from the same draws, the password that
+// Generate makes for its mode.
+TEST(Bridge, Mode_Button_Index_Chooses_The_Mode) {
+    const Mode modes[selvo_fltk::Mode_Buttons] = {
         Mode::NUMERIC,
         Mode::ALLALPHA_NUMERIC,
         Mode::PARTALPHA_NUMERIC,
@@ -87,13 +90,28 @@ TEST(Bridge, Tables_Map_Button_Indexes) {
         Mode::PASSPHRASE_PLUS_EFF_FIXED_3,
         Mode::PASSPHRASE_PLUS_VKTEFF_FIXED_3,
     };
-    for (int i = 0; i < selvo_fltk::Mode_Buttons; ++i) {
-        EXPECT_EQ(selvo_fltk::Button_To_Mode[i], modes[i]) << i;
+    std::vector<uint32_t> script;
+    for (uint32_t i = 0; i < 200; ++i) script.push_back(i * 2654435761u);
+    for (int32_t index = 0; index < selvo_fltk::Mode_Buttons; ++index) {
+        SCOPED_TRACE(index);
+        selvo::Generation_Result expected;
+        {
+            Scripted_Draws draws(script);
+            expected = selvo::Generate(modes[index], 20, selvo::Boolean::False);
+        }
+        Scripted_Draws draws(script);
+        EXPECT_EQ(Take(C_Generate(index, 6, 0)), expected.Password);
+        EXPECT_EQ(selvo_fltk::Last_Entropy, expected.Entropy);
     }
-    const int32_t bits[] = {40, 60, 80, 100, 120, 160, 20, 30};
-    for (int i = 0; i < selvo_fltk::Strength_Buttons; ++i) {
-        EXPECT_EQ(selvo_fltk::Strength_Bits[i], bits[i]) << i;
-    }
+
+    // Index 7: two words of the EFF list at 20 bits; index 9: a drunk walk
+    // with one digit and one symbol piece.
+    const std::string passphrase = Take(C_Generate(7, 6, 0));
+    EXPECT_EQ(std::count(passphrase.begin(), passphrase.end(), ' '), 1) << passphrase;
+    EXPECT_EQ(selvo_fltk::Last_Entropy, 25.849624f);
+    Take(C_Generate(9, 6, 0));
+    EXPECT_GE(selvo_fltk::Last_Entropy, 35.6f);
+    EXPECT_LE(selvo_fltk::Last_Entropy, 42.0f);
 }
 
 // Digits only: the length of the password shows the target that reached

@@ -199,27 +199,6 @@ TEST(CVC, Dispatcher_Rows) {
     }
 }
 
-TEST(CVC_Death, Modes_14_To_17_With_Target_0_Fail_Before_Any_Draw) {
-    for (const Mode mode : {Mode::CVC_FIXED_3, Mode::CVC, Mode::CVC_NUMERIC_SYMBOLS_FIXED_3,
-                            Mode::CVC_NUMERIC_SYMBOLS}) {
-        EXPECT_EXIT(
-            {
-                Forbid_Draws();
-                selvo::Generate(mode, 0, selvo::Boolean::False);
-            },
-            testing::ExitedWithCode(1),
-            "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
-        // The dispatcher's own row makes the test too.
-        EXPECT_EXIT(
-            {
-                Forbid_Draws();
-                selvo::Generate_By_Mode(mode, 0, selvo::Boolean::False);
-            },
-            testing::ExitedWithCode(1),
-            "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
-    }
-}
-
 TEST(CVC_Death, Generate_CVC_Refuses_Other_Modes_And_Target_0) {
     EXPECT_EXIT(
         {

@@ -484,28 +484,6 @@ TEST(Drunk_Walk_Death, Bad_Arguments_Are_Invalid_Data_Before_Any_Draw) {
     }
 }
 
-TEST(Drunk_Walk_Death, Modes_7_To_9_With_Target_0_Fail_Before_Any_Draw) {
-    for (const auto mode :
-         {selvo::Mode::DRUNK_WALK_CAPITALS_NUMERIC_SYMBOLS,
-          selvo::Mode::DRUNK_WALK_CAPITALS_NUMERIC, selvo::Mode::DRUNK_WALK_CAPITALS}) {
-        EXPECT_EXIT(
-            {
-                Forbid_Draws();
-                selvo::Generate(mode, 0, selvo::Boolean::False);
-            },
-            testing::ExitedWithCode(1),
-            "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
-        // The dispatcher's own row makes the test too.
-        EXPECT_EXIT(
-            {
-                Forbid_Draws();
-                selvo::Generate_By_Mode(mode, 0, selvo::Boolean::False);
-            },
-            testing::ExitedWithCode(1),
-            "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
-    }
-}
-
 TEST(Drunk_Walk_Death, Indexes_Outside_A_Table_Or_The_Bags) {
     EXPECT_EXIT(drunk_walk::Walk_Digits.Entry(0), testing::ExitedWithCode(1),
                 "drunk_walk.cpp:[0-9]+ index check failed");

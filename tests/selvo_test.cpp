@@ -110,11 +110,65 @@ void Expect_Invalid_Before_Any_Draw(Mode mode, int32_t target, Boolean split) {
 TEST(Generate_Death, Bad_Arguments_Are_Invalid_Data_Before_Any_Draw) {
     Expect_Invalid_Before_Any_Draw(static_cast<Mode>(23), 40, Boolean::False);
     Expect_Invalid_Before_Any_Draw(static_cast<Mode>(-1), 40, Boolean::False);
-    Expect_Invalid_Before_Any_Draw(Mode::NUMERIC, 0, Boolean::False);
-    Expect_Invalid_Before_Any_Draw(Mode::SIMPLE_PASSWORD, 0, Boolean::False);
     Expect_Invalid_Before_Any_Draw(Mode::NUMERIC, -40, Boolean::True);
-    Expect_Invalid_Before_Any_Draw(Mode::NUMERIC, 40, static_cast<Boolean>(2));
-    Expect_Invalid_Before_Any_Draw(Mode::SIMPLE_PASSWORD, 40, static_cast<Boolean>(2));
+    // Every mode, the fixed-size ones included, needs a target of at least 1
+    // and a valid split flag.
+    for (int32_t value = 0; value < selvo::Mode_Count; ++value) {
+        Expect_Invalid_Before_Any_Draw(static_cast<Mode>(value), 0, Boolean::False);
+        Expect_Invalid_Before_Any_Draw(static_cast<Mode>(value), 40, static_cast<Boolean>(2));
+    }
+}
+
+// What each row of the dispatcher tests before it calls its generator: the
+// target where the generator uses it, the split flag where it reaches one.
+struct Row_Tests {
+    bool target;
+    bool split;
+};
+
+Row_Tests Tests_Of_Row(Mode mode) {
+    switch (mode) {
+        case Mode::SIMPLE_PASSWORD:
+            return {false, true};
+        case Mode::PASSPHRASE_EFF_FIXED_4:
+        case Mode::PASSPHRASE_VKTEFF_FIXED_4:
+        case Mode::PASSPHRASE_PLUS_EFF_FIXED_3:
+        case Mode::PASSPHRASE_PLUS_VKTEFF_FIXED_3:
+            return {false, false};
+        default:
+            return {true, static_cast<int32_t>(mode) <= 6};
+    }
+}
+
+TEST(Generate_By_Mode, Each_Row_Makes_Its_Own_Tests_Before_Any_Draw) {
+    const auto bad_split = static_cast<Boolean>(2);
+    for (int32_t value = 0; value < selvo::Mode_Count; ++value) {
+        const auto mode = static_cast<Mode>(value);
+        SCOPED_TRACE(value);
+        const Row_Tests tests = Tests_Of_Row(mode);
+        if (tests.target) {
+            EXPECT_EXIT(
+                {
+                    Forbid_Draws();
+                    selvo::Generate_By_Mode(mode, 0, Boolean::False);
+                },
+                testing::ExitedWithCode(1),
+                "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
+        } else {
+            EXPECT_FALSE(selvo::Generate_By_Mode(mode, 0, Boolean::False).Password.empty());
+        }
+        if (tests.split) {
+            EXPECT_EXIT(
+                {
+                    Forbid_Draws();
+                    selvo::Generate_By_Mode(mode, 40, bad_split);
+                },
+                testing::ExitedWithCode(1),
+                "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
+        } else {
+            EXPECT_FALSE(selvo::Generate_By_Mode(mode, 40, bad_split).Password.empty());
+        }
+    }
 }
 
 TEST(Generate_By_Mode_Death, Refuses_A_Mode_Outside_The_List) {
