@@ -12,6 +12,6 @@ runs=${2:-21}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/window/map_timer" "$runs" 1 "$build/window/empty_window" "$build/window/vyr-selvo" >"$out"
+    "$build/bench/map_timer" "$runs" 1 "$build/bench/empty_window" "$build/window/vyr-selvo" >"$out"
 grep median "$out"
 awk '/median/ { t[++n] = $3 } END { printf "ratio vyr-selvo / empty window: %.2f\n", t[2] / t[1] }' "$out"
