@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 #include "scripted_draws.hpp"
 #include "selvo_generators.hpp"
@@ -169,6 +170,14 @@ TEST(Generate_By_Mode, Each_Row_Makes_Its_Own_Tests_Before_Any_Draw) {
             EXPECT_FALSE(selvo::Generate_By_Mode(mode, 40, bad_split).Password.empty());
         }
     }
+}
+
+// Start-up installs the handler that a failed allocation by new runs.
+TEST(Start_Up_Death, A_Failed_Allocation_Ends_With_Heap_Exhausted) {
+    const std::new_handler handler = std::get_new_handler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EXIT(handler(), testing::ExitedWithCode(1),
+                "^raised STORAGE_ERROR : heap exhausted\n$");
 }
 
 TEST(Generate_By_Mode_Death, Refuses_A_Mode_Outside_The_List) {
