@@ -140,7 +140,7 @@ void Walk_State::Add_Piece(const Piece_Table& Table, int32_t Bag, bool Capitalis
 
     // Each piece lands at a random place among those already in the bag, so
     // the bag's order is not the order of the draws. The place earns no credit.
-    std::vector<std::string>& bag = Piece_Bags[static_cast<std::size_t>(Bag)];
+    std::deque<std::string>& bag = Piece_Bags[static_cast<std::size_t>(Bag)];
     if (bag.empty()) {
         bag.push_back(std::move(piece));
         return;
@@ -152,10 +152,10 @@ void Walk_State::Add_Piece(const Piece_Table& Table, int32_t Bag, bool Capitalis
 
 void Walk_State::Take_Piece(int32_t Bag) {
     VYR_CHECK(Bag >= 0 && Bag <= 2, Index);
-    std::vector<std::string>& bag = Piece_Bags[static_cast<std::size_t>(Bag)];
+    std::deque<std::string>& bag = Piece_Bags[static_cast<std::size_t>(Bag)];
     if (bag.empty()) return;
     Password += bag.front();
-    bag.erase(bag.begin());
+    bag.pop_front();
 }
 
 selvo::Generation_Result Generate(int32_t Entropy_Target, Inclusion Capitals, Inclusion Digits,

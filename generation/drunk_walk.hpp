@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "selvo.hpp"
 
@@ -71,7 +71,7 @@ class Walk_State {
     // Bits credited so far, every step rounded to a float and checked.
     float Entropy = 0.0f;
     // 0: consonant pieces, 1: vowel pieces, 2: digit and symbol pieces.
-    std::array<std::vector<std::string>, 3> Piece_Bags;
+    std::array<std::deque<std::string>, 3> Piece_Bags;
     std::string Password;
 
     // Credits -P * log2 P.

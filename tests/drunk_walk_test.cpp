@@ -144,7 +144,7 @@ TEST(Walk_State, Add_Piece_Indexes_By_Remainder_And_Inserts_At_A_Drawn_Place) {
     state.Add_Piece(drunk_walk::Capital_Consonants, 0, true);
     state.Add_Piece(drunk_walk::Capital_Vowels, 0, true);
     state.Add_Piece(drunk_walk::All_Consonants, 0);
-    EXPECT_EQ(state.Piece_Bags[0], (std::vector<std::string>{"EE", "au", "TCH", "z", "NG"}));
+    EXPECT_EQ(state.Piece_Bags[0], (std::deque<std::string>{"EE", "au", "TCH", "z", "NG"}));
     EXPECT_TRUE(state.Piece_Bags[1].empty());
     EXPECT_EQ(draws.Taken(), 9u);
 }
