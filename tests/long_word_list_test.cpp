@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -126,6 +128,43 @@ TEST(Long_Words, Hold_Every_EFF_Word_And_Others_Of_4_To_8_Letters) {
     EXPECT_EQ(Lengths(others), expected);  // so every entry of 3 or 9 is an EFF word
     for (const std::string& word : others) {
         EXPECT_EQ(word.find('-'), std::string::npos) << word;
+    }
+}
+
+// The committed blocklist: whole words, "stem*" and "*stem*" entries, '#'
+// starting a comment. No entry of the list is a word it names, and no word
+// added to the EFF words begins with or holds one of its stems.
+TEST(Long_Words, Hold_No_Blocked_Word) {
+    std::ifstream file(VYR_BLOCKLIST);
+    ASSERT_TRUE(file) << VYR_BLOCKLIST;
+    std::unordered_set<std::string> blocked;
+    std::vector<std::string> prefixes, infixes;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream entries(line.substr(0, line.find('#')));
+        for (std::string entry; entries >> entry;) {
+            const bool ends_with_star = entry.back() == '*';
+            if (entry.front() == '*' && ends_with_star && entry.size() > 2) {
+                infixes.push_back(entry.substr(1, entry.size() - 2));
+            } else if (ends_with_star && entry.size() > 1) {
+                prefixes.push_back(entry.substr(0, entry.size() - 1));
+            } else {
+                blocked.insert(entry);
+            }
+        }
+    }
+    ASSERT_GT(blocked.size(), 100u);
+    ASSERT_FALSE(prefixes.empty());
+    ASSERT_FALSE(infixes.empty());
+
+    const std::vector<std::string> eff = All(EFF_Words);
+    const std::unordered_set<std::string> eff_set(eff.begin(), eff.end());
+    for (const std::string& word : All(Long_Words)) {
+        EXPECT_FALSE(blocked.contains(word)) << word;
+        if (eff_set.contains(word)) continue;
+        for (const std::string& stem : prefixes) EXPECT_FALSE(word.starts_with(stem)) << word;
+        for (const std::string& stem : infixes) {
+            EXPECT_EQ(word.find(stem), std::string::npos) << word;
+        }
     }
 }
 
