@@ -1,16 +1,21 @@
 #!/bin/sh
 # The real program under X, driven with xdotool as a person would: keys and
 # clicks in, the fields read back through the PRIMARY selection after a
-# triple-click, as a person copies a password. Every wait is bounded, and the
+# triple-click, as a person copies a password. Every session ends with exit
+# status 0 and nothing on standard error. Every wait is bounded, and the
 # program is killed whatever the outcome.
-# Usage: window_e2e_test.sh PROGRAM (with DISPLAY set)
+# Usage: window_e2e_test.sh PROGRAM CLOSE_REQUEST (with DISPLAY set), where
+# CLOSE_REQUEST sends a window what its close box sends.
 set -eu
 program=$1
+close_request=$2
 export LC_ALL=C
 
 pid=
+errors=$(mktemp)
 cleanup() {
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    rm -f "$errors"
 }
 trap cleanup EXIT
 fail() {
@@ -72,16 +77,46 @@ check_simple() {
     fi
 }
 
+# Starts the program with these arguments, its standard error kept, and waits
+# for its window.
+start() {
+    "$program" "$@" 2>"$errors" &
+    pid=$!
+    win=$(timeout 10 xdotool search --sync --onlyvisible \
+        --name '^Password/passphrase generator \(Vyr\)$' | head -n 1) || true
+    [ -n "$win" ] || fail "the window was not shown"
+    timeout 20 xdotool getwindowgeometry "$win" | grep -q 'Geometry: 960x700' ||
+        fail "not 960 by 700"
+    timeout 20 xdotool windowfocus --sync "$win"
+}
+
+# F1 shows the help dialog; the main window then gets the keyboard back.
+open_help() {
+    key F1
+    timeout 10 xdotool search --sync --onlyvisible --name '^Help for Vyr Selvo$' >/dev/null ||
+        fail "the help window was not shown"
+    timeout 20 xdotool windowfocus --sync "$win"
+}
+
+# After the way of quitting named, the program ends by itself with exit
+# status 0, having written nothing to standard error: nothing is logged.
+expect_quiet_end() {
+    tries=0
+    while kill -0 "$pid" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "the program did not end on $1"
+        sleep 0.05
+    done
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "exit status $status after $1"
+    [ ! -s "$errors" ] || fail "standard error after $1: $(cat "$errors")"
+}
+
 # The command line is never handed to the toolkit: these options would make
 # the window small, placed elsewhere and iconic.
-"$program" -geometry 300x200+100+100 -iconic &
-pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Password/passphrase generator \(Vyr\)$' |
-    head -n 1) || true
-[ -n "$win" ] || fail "the window was not shown"
-timeout 20 xdotool getwindowgeometry "$win" | grep -q 'Geometry: 960x700' ||
-    fail "not 960 by 700"
-timeout 20 xdotool windowfocus --sync "$win"
+start -geometry 300x200+100+100 -iconic
 
 # At start-up the window has the keyboard: Right generates a simple password.
 key Right
@@ -139,20 +174,23 @@ digits=$(read_field "$password_field")
 printf '%s' "$digits" | grep -Eq '^[0-9]{7}$' || fail "not 7 digits: $digits"
 
 mode_row 2
-key F1
-timeout 10 xdotool search --sync --onlyvisible --name '^Help for Vyr Selvo$' >/dev/null ||
-    fail "the help window was not shown"
-
-timeout 20 xdotool windowfocus --sync "$win"
+open_help
 key Escape
-tries=0
-while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "the program did not end on Escape"
-    sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_quiet_end Escape
+
+# The two other ways to quit, each in a session of its own that generates and
+# opens the help first: quitting closes the help dialog too.
+start
+key g
+check_simple "$(read_field "$password_field")" plain
+open_help
+key ctrl+q
+expect_quiet_end Ctrl+Q
+
+start
+key g
+check_simple "$(read_field "$password_field")" plain
+open_help
+timeout 20 "$close_request" "$win" || fail "the close request was not sent"
+expect_quiet_end "the close box"
 echo "PASS"

@@ -354,6 +354,30 @@ TEST_F(Window_Test, Buttons_Carry_Their_Labels_In_Display_Order) {
     EXPECT_EQ(window->info_output->color(), FL_BACKGROUND_COLOR);
 }
 
+// The release text stands whole in its field, one line under the other, with
+// no scrolling. The field draws a line every fl_height() pixels from the top
+// of the inside of its frame and clips at that inside, so the eight lines
+// need eight line heights of its height and each line less than its width.
+TEST_F(Window_Test, Release_Text_Fits_Its_Field) {
+    Show_And_Draw(window);
+    const Fl_Multiline_Output* field = window->info_output;
+    std::vector<std::string> lines;
+    std::string text = field->value();
+    for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1)) {
+        lines.push_back(text.substr(0, end));
+    }
+    lines.push_back(text);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[7], "www.brannock.example");
+
+    fl_font(field->textfont(), field->textsize());
+    EXPECT_LE(8 * fl_height(), field->h() - Fl::box_dh(field->box()))
+        << "a line takes " << fl_height() << " pixels at size " << field->textsize();
+    for (const std::string& line : lines) {
+        EXPECT_LT(fl_width(line.c_str()), field->w() - Fl::box_dw(field->box())) << line;
+    }
+}
+
 // The side of the scaled logo is the smaller of the column unit and six rows.
 TEST(Logo_Test, Scaled_Logo_Fits_The_Smaller_Unit) {
     My_Window* const before = main_window;

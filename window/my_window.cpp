@@ -167,6 +167,10 @@ My_Window::My_Window(int x, int y, int w, int h, const char* label) : Fl_Window(
 
     info_output = new Fl_Multiline_Output(0, 0, 2 * c, 6 * r);
     info_output->color(FL_BACKGROUND_COLOR);
+    // At the toolkit's default size of 14 a line of the usual sans-serif
+    // fonts takes 17 pixels, and the release text's eighth line fell below
+    // the 122 pixels inside the field's frame; at 12 the eight lines take 120.
+    info_output->textsize(12);
     // The release text lives until the program ends; the field shows a copy.
     set_latin1_value(info_output, selvo_fltk::C_Release_Text());
 

@@ -11,6 +11,17 @@ namespace {
 
 constexpr char Window_Title[] = "Password/passphrase generator (Vyr)";
 
+// The command line that the window is shown with: the program's own name
+// alone, never the real command line. FLTK 1.3's show(argc, argv) writes its
+// arguments into the window's WM_COMMAND property, for session managers; given
+// none, it writes that property with a length of -1, which the X server
+// refuses with "X_ChangeProperty: BadValue" on standard error at every start.
+// With one argument the toolkit parses options only after it, so none is
+// parsed, and the call still takes the desktop's colours and the toolkit's
+// defaults as before; the window's class stays the toolkit's default.
+char Program_Name[] = "vyr-selvo";
+char* Show_Arguments[] = {Program_Name, nullptr};
+
 }  // namespace
 
 // Each of the three takes the toolkit's lock once and releases it before
@@ -30,8 +41,8 @@ void create_window() {
     // the window is first shown; the start selections are basic, so no
     // notice.
     main_window->apply_advanced_state();
-    // No command line reaches the toolkit.
-    main_window->show(0, nullptr);
+    // No command line reaches the toolkit: only the fixed name above.
+    main_window->show(1, Show_Arguments);
     main_window->take_focus();
     Fl::unlock();
 }
