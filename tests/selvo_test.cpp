@@ -81,6 +81,33 @@ TEST(Pickers, Draw_From_One_To_The_Length_Of_Their_Set) {
     EXPECT_EQ(draws.Taken(), 8u);
 }
 
+// For a set of N, R = (2**32 - 1) mod N: the R + 1 largest draws would favour
+// the first R + 1 positions and are drawn again. The smallest of them is
+// 2**32 - 1 - R, a whole multiple of N; the draw below it is the largest kept
+// and picks position N.
+TEST(Pickers, Draw_Again_Above_The_Last_Whole_Multiple_Of_Their_Length) {
+    struct Row {
+        const char* name;
+        int32_t (*picker)();
+        int32_t length;
+        uint32_t r;
+    };
+    const Row rows[] = {
+        {"Consonant_Gen", selvo::Consonant_Gen, 41, 36},
+        {"Vowel_Gen", selvo::Vowel_Gen, 10, 5},
+        {"Digit_Gen", selvo::Digit_Gen, 10, 5},
+        {"Symbol_Gen", selvo::Symbol_Gen, 13, 8},
+        {"Upper_Gen", selvo::Upper_Gen, 22, 3},
+        {"Lower_Gen", selvo::Lower_Gen, 17, 0},
+        {"Clear_Digit_Gen", selvo::Clear_Digit_Gen, 7, 3},
+    };
+    for (const Row& row : rows) {
+        Scripted_Draws draws({UINT32_MAX - row.r, UINT32_MAX - row.r - 1});
+        EXPECT_EQ(row.picker(), row.length) << row.name;
+        EXPECT_EQ(draws.Taken(), 2u) << row.name;
+    }
+}
+
 TEST(Generate, Fixed_Size_And_Split_Rules) {
     // The smallest target is valid.
     EXPECT_EQ(selvo::Generate(Mode::NUMERIC, 1, Boolean::False).Password.size(), 1u);
