@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "death_message.hpp"
 #include "scripted_draws.hpp"
 #include "selvo_common.hpp"
 #include "selvo_fltk.hpp"
@@ -150,31 +148,6 @@ TEST(Bridge, Passes_The_Pound_Sign_As_One_Byte) {
                                                  "A\0",
                                                  5));
     std::free(block);
-}
-
-// The standard error output of a child process that runs the action.
-std::string Death_Message(const std::function<void()>& action) {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipe_ends[1], STDERR_FILENO);
-        close(pipe_ends[0]);
-        Forbid_Draws();
-        action();
-        std::_Exit(0);
-    }
-    close(pipe_ends[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-        message.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << message;
-    return message;
 }
 
 TEST(Bridge_Death, Index_Out_Of_Range_Fails_Before_Anything_Is_Drawn) {
