@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -20,12 +21,6 @@ using selvo::Mode;
 using selvo_fltk::C_Generate;
 using selvo_fltk::C_Last_Entropy_Text;
 
-// The bridge's own start-up, after the generation side's.
-class Bridge_Start : public testing::Environment {
-    void SetUp() override { selvo_fltk::Selvo_Fltk_Elab(); }
-};
-const auto* const bridge_start = testing::AddGlobalTestEnvironment(new Bridge_Start);
-
 // Takes a bridge string and releases it, as the window does.
 std::string Take(char* block) {
     std::string text(block);
@@ -33,14 +28,36 @@ std::string Take(char* block) {
     return text;
 }
 
+// The last entropy and its text right after the bridge's start-up, before any
+// test has made a password: the tests run in any order, so no test can count
+// on running first to see them.
+struct Start_State {
+    float last_entropy;
+    std::string entropy_text;
+};
+std::optional<Start_State> at_start;
+
+// The bridge's own start-up, after the generation side's. It runs once, as in
+// the program: with --gtest_repeat the environment is set up again before
+// each round, by which time earlier rounds have made passwords.
+class Bridge_Start : public testing::Environment {
+    void SetUp() override {
+        if (at_start) return;
+        selvo_fltk::Selvo_Fltk_Elab();
+        at_start = Start_State{selvo_fltk::Last_Entropy, Take(C_Last_Entropy_Text())};
+    }
+};
+const auto* const bridge_start = testing::AddGlobalTestEnvironment(new Bridge_Start);
+
 std::string Entropy_Text(float value) {
     selvo_fltk::Last_Entropy = value;
     return Take(C_Last_Entropy_Text());
 }
 
 TEST(Bridge, Entropy_Text_Before_Any_Password) {
-    EXPECT_EQ(selvo_fltk::Last_Entropy, 0.0f);
-    EXPECT_EQ(Take(C_Last_Entropy_Text()), "     0.000 bits");
+    ASSERT_TRUE(at_start.has_value());
+    EXPECT_EQ(at_start->last_entropy, 0.0f);
+    EXPECT_EQ(at_start->entropy_text, "     0.000 bits");
 }
 
 TEST(Bridge, Entropy_Text_Rounds_The_Stored_Value) {
