@@ -24,8 +24,12 @@ std::pair<int32_t, int32_t> Group_Sizing(Mode mode, int32_t Group_Size, int32_t 
     // is exact in long double.
     const long double group_bits = static_cast<long double>(Group_Size) * Char_Bits(mode);
     const int32_t groups = entropy::Count_For_Target(Entropy_Target, group_bits);
-    int32_t total_length;
-    const bool overflow = __builtin_mul_overflow(Group_Size + 1, groups, &total_length) ||
+    // (Group_Size + 1) * Groups - 1, each of the three steps checked before
+    // its result is used: a group of 2**31 - 1 characters has no room for its
+    // hyphen.
+    int32_t step, total_length;
+    const bool overflow = __builtin_add_overflow(Group_Size, 1, &step) ||
+                          __builtin_mul_overflow(step, groups, &total_length) ||
                           __builtin_sub_overflow(total_length, 1, &total_length);
     VYR_CHECK(!overflow, Overflow);
     VYR_CHECK(total_length >= 1, Range);

@@ -20,8 +20,12 @@ struct Batch {
     int depth = 0;           // nesting of live Request objects
 };
 
-Batch batch;
-uint64_t os_calls = 0;
+// Each thread has a batch and a call counter of its own: a request on one
+// thread never hands out, or wipes, the draws of a request on another, and
+// the counter of a thread counts its own calls alone.
+thread_local Batch batch;
+thread_local uint64_t os_calls = 0;
+// Set by a test before it draws and reset after; the program never sets it.
 testing::Draw_Source draw_source = nullptr;
 
 // Fills the buffer from getrandom. An interrupted call is retried; any other

@@ -23,6 +23,8 @@ bool Random_Boolean();
 // the operating system in batches of up to 64 per call; when the outermost
 // Request ends, the unused bytes of the batch are wiped, so that no random
 // bytes outlive the request. Outside a Request every draw is its own call.
+// Each thread has its own batch, so requests may run on several threads at
+// once.
 class Request {
   public:
     Request();
@@ -31,7 +33,8 @@ class Request {
     Request& operator=(const Request&) = delete;
 };
 
-// The number of getrandom calls made so far, for measuring batching.
+// The number of getrandom calls made so far by the calling thread, for
+// measuring batching.
 uint64_t Os_Calls();
 
 namespace testing {

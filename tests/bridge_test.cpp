@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "death_message.hpp"
 #include "scripted_draws.hpp"
 #include "selvo_common.hpp"
 #include "selvo_fltk.hpp"
@@ -22,12 +21,6 @@ using selvo::Mode;
 using selvo_fltk::C_Generate;
 using selvo_fltk::C_Last_Entropy_Text;
 
-// The bridge's own start-up, after the generation side's.
-class Bridge_Start : public testing::Environment {
-    void SetUp() override { selvo_fltk::Selvo_Fltk_Elab(); }
-};
-const auto* const bridge_start = testing::AddGlobalTestEnvironment(new Bridge_Start);
-
 // Takes a bridge string and releases it, as the window does.
 std::string Take(char* block) {
     std::string text(block);
@@ -35,14 +28,36 @@ std::string Take(char* block) {
     return text;
 }
 
+// The last entropy and its text right after the bridge's start-up, before any
+// test has made a password: the tests run in any order, so no test can count
+// on running first to see them.
+struct Start_State {
+    float last_entropy;
+    std::string entropy_text;
+};
+std::optional<Start_State> at_start;
+
+// The bridge's own start-up, after the generation side's. It runs once, as in
+// the program: with --gtest_repeat the environment is set up again before
+// each round, by which time earlier rounds have made passwords.
+class Bridge_Start : public testing::Environment {
+    void SetUp() override {
+        if (at_start) return;
+        selvo_fltk::Selvo_Fltk_Elab();
+        at_start = Start_State{selvo_fltk::Last_Entropy, Take(C_Last_Entropy_Text())};
+    }
+};
+const auto* const bridge_start = testing::AddGlobalTestEnvironment(new Bridge_Start);
+
 std::string Entropy_Text(float value) {
     selvo_fltk::Last_Entropy = value;
     return Take(C_Last_Entropy_Text());
 }
 
 TEST(Bridge, Entropy_Text_Before_Any_Password) {
-    EXPECT_EQ(selvo_fltk::Last_Entropy, 0.0f);
-    EXPECT_EQ(Take(C_Last_Entropy_Text()), "     0.000 bits");
+    ASSERT_TRUE(at_start.has_value());
+    EXPECT_EQ(at_start->last_entropy, 0.0f);
+    EXPECT_EQ(at_start->entropy_text, "     0.000 bits");
 }
 
 TEST(Bridge, Entropy_Text_Rounds_The_Stored_Value) {
@@ -150,31 +165,6 @@ TEST(Bridge, Passes_The_Pound_Sign_As_One_Byte) {
                                                  "A\0",
                                                  5));
     std::free(block);
-}
-
-// The standard error output of a child process that runs the action.
-std::string Death_Message(const std::function<void()>& action) {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipe_ends[1], STDERR_FILENO);
-        close(pipe_ends[0]);
-        Forbid_Draws();
-        action();
-        std::_Exit(0);
-    }
-    close(pipe_ends[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-        message.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << message;
-    return message;
 }
 
 TEST(Bridge_Death, Index_Out_Of_Range_Fails_Before_Anything_Is_Drawn) {

@@ -180,4 +180,13 @@ TEST(Character_Passwords_Death, Bad_Arguments) {
         testing::ExitedWithCode(1), "entropy.cpp:[0-9]+ explicit raise");
 }
 
+// One group of 2**31 - 1 characters: its length and the hyphen after it
+// cannot be counted in 32 bits, and the step that adds the hyphen is checked
+// before it is taken.
+TEST(Group_Sizing_Death, A_Group_Too_Long_For_Its_Hyphen_Is_An_Overflow) {
+    EXPECT_EXIT(
+        selvo::Group_Sizing(Mode::NUMERIC, INT32_MAX, 1), testing::ExitedWithCode(1),
+        "^raised CONSTRAINT_ERROR : character_passwords.cpp:[0-9]+ overflow check failed\n$");
+}
+
 }  // namespace

@@ -92,6 +92,11 @@ TEST(CVC, Blocks_Characters_And_Entropy_For_Each_Target) {
         // second block lifts the credit to 31.396.
         {Mode::CVC, 29, 3, 42.11109924316406f},
         {Mode::CVC_NUMERIC_SYMBOLS, 29, 2, 31.395992279052734f},
+        // The credit of 728 blocks is exactly 10219.0: the target is reached,
+        // so no 729th block follows. Likewise 373 blocks with their
+        // separators credit exactly 6542.0.
+        {Mode::CVC, 10219, 728, 10219.0f},
+        {Mode::CVC_NUMERIC_SYMBOLS, 6542, 373, 6542.0f},
     };
     for (const Size_Row& row : rows) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(row.mode) << " at " << row.target);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -227,10 +228,16 @@ struct Walk_Row {
     const char* name;
     Walk_Request request;
     std::vector<uint32_t> draws;
-    const char* password;
+    std::string password;
     float entropy;
     std::size_t taken;
 };
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
 
 void Expect_Walk(const Walk_Row& row) {
     SCOPED_TRACE(row.name);
@@ -292,6 +299,18 @@ TEST(Drunk_Walk, Passwords_Come_Out_As_The_Draws_Dictate) {
          "Pi/lAE4FFou9bie-xu",
          62.89190673828125f,
          29},
+        // Every draw 0: a consonant-first opening, every capital round both
+        // capital, every piece the first of its table and put at the front of
+        // its bag. After 333 rounds the credit is exactly 3091.0, which
+        // reaches the target: no 334th round follows. The bags hand the
+        // pieces back last drawn first. Draws: the opening's coin and two
+        // pieces, 111 capital rounds of 5 and 222 ordinary rounds of 4.
+        {"reaches the target exactly",
+         {3091, MUST, NONE, NONE},
+         std::vector<uint32_t>(1446, 0),
+         Repeated("babaBA", 111) + "ba",
+         3091.0f,
+         1446},
     };
     for (const Walk_Row& row : rows) Expect_Walk(row);
 }

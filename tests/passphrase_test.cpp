@@ -329,15 +329,24 @@ TEST(Passphrase, Words_Are_Drawn_Uniformly_From_Each_List) {
     }
 }
 
+// The mode is tested first: a bad word count or target besides it changes
+// nothing in the report.
 TEST(Passphrase_Death, A_Mode_That_Is_Not_A_Passphrase_Mode_Ends_Before_Any_Draw) {
+    const struct {
+        bool fixed;
+        int32_t target, word_count;
+    } requests[] = {{true, 40, 4}, {true, 40, 0}, {false, 0, 4}};
     for (const int32_t mode : {0, 6, 9, 14, 17, 18, 23}) {
-        EXPECT_EXIT(
-            {
-                Forbid_Draws();
-                selvo::Generate_Passphrase(static_cast<Mode>(mode), true, 40, 4, false);
-            },
-            testing::ExitedWithCode(1), "^Shouldn't have got here.\n$")
-            << mode;
+        for (const auto& request : requests) {
+            EXPECT_EXIT(
+                {
+                    Forbid_Draws();
+                    selvo::Generate_Passphrase(static_cast<Mode>(mode), request.fixed,
+                                               request.target, request.word_count, false);
+                },
+                testing::ExitedWithCode(1), "^Shouldn't have got here.\n$")
+                << mode << ", word count " << request.word_count << ", target " << request.target;
+        }
     }
 }
 

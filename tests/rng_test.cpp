@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdio>
+#include <latch>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "scripted_draws.hpp"
+#include "selvo.hpp"
 
 namespace {
 
@@ -106,6 +114,65 @@ TEST(Operating_System_Source, Draws_Vary_And_Are_Batched_Within_A_Request) {
         EXPECT_LE(value, 3);
     }
     EXPECT_EQ(rng::Os_Calls() - outside, 3u);
+}
+
+// Several threads make passwords at once, each with a batch of its own: no
+// draw goes to two requests and none is read after another thread's request
+// has wiped it. A password of 27 characters from 62 carries 160.8 bits, so a
+// repeat among 80,000 of them has a chance near 2**-128; a run of two zero
+// draws of 31 bits among 5 million draws one near 2**-40.
+TEST(Operating_System_Source, Threads_Have_Batches_Of_Their_Own) {
+    constexpr int Threads = 8;
+    constexpr int Passwords_Per_Thread = 10000;
+    struct Thread_Result {
+        std::vector<std::string> passwords;
+        int zero_runs = 0;
+        int calls_not_one = 0;
+    };
+    std::vector<Thread_Result> results(Threads);
+    std::latch start(Threads);
+    const auto began = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (Thread_Result& mine : results) {
+            threads.emplace_back([&start, &mine] {
+                mine.passwords.reserve(Passwords_Per_Thread);
+                start.arrive_and_wait();
+                for (int i = 0; i < Passwords_Per_Thread; ++i) {
+                    mine.passwords.push_back(
+                        selvo::Generate(selvo::Mode::ALLALPHA_NUMERIC, 160, selvo::Boolean::False)
+                            .Password);
+                    // 64 draws in a request of this thread's own take one call
+                    // of this thread's own, whatever the others do meanwhile.
+                    const uint64_t before = rng::Os_Calls();
+                    const rng::Request request;
+                    int32_t previous = -1;
+                    for (int d = 0; d < 64; ++d) {
+                        const int32_t draw = rng::Random();
+                        mine.zero_runs += draw == 0 && previous == 0;
+                        previous = draw;
+                    }
+                    mine.calls_not_one += rng::Os_Calls() - before != 1;
+                }
+            });
+        }
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+
+    std::vector<std::string> all;
+    for (const Thread_Result& mine : results) {
+        EXPECT_EQ(mine.zero_runs, 0);
+        EXPECT_EQ(mine.calls_not_one, 0);
+        for (const std::string& password : mine.passwords) {
+            EXPECT_EQ(password.size(), 27u) << password;
+            all.push_back(password);
+        }
+    }
+    std::sort(all.begin(), all.end());
+    const auto repeats = static_cast<std::size_t>(all.end() - std::unique(all.begin(), all.end()));
+    EXPECT_EQ(repeats, 0u);
+    std::printf("%d threads, %zu passwords of 160 bits, %zu repeated, %.2f s\n", Threads,
+                all.size(), repeats, took.count());
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <cstring>
 #include <new>
+#include <regex>
+#include <string>
+#include <utility>
 
+#include "death_message.hpp"
 #include "scripted_draws.hpp"
 #include "selvo_generators.hpp"
 
@@ -81,6 +85,33 @@ TEST(Pickers, Draw_From_One_To_The_Length_Of_Their_Set) {
     EXPECT_EQ(draws.Taken(), 8u);
 }
 
+// For a set of N, R = (2**32 - 1) mod N: the R + 1 largest draws would favour
+// the first R + 1 positions and are drawn again. The smallest of them is
+// 2**32 - 1 - R, a whole multiple of N; the draw below it is the largest kept
+// and picks position N.
+TEST(Pickers, Draw_Again_Above_The_Last_Whole_Multiple_Of_Their_Length) {
+    struct Row {
+        const char* name;
+        int32_t (*picker)();
+        int32_t length;
+        uint32_t r;
+    };
+    const Row rows[] = {
+        {"Consonant_Gen", selvo::Consonant_Gen, 41, 36},
+        {"Vowel_Gen", selvo::Vowel_Gen, 10, 5},
+        {"Digit_Gen", selvo::Digit_Gen, 10, 5},
+        {"Symbol_Gen", selvo::Symbol_Gen, 13, 8},
+        {"Upper_Gen", selvo::Upper_Gen, 22, 3},
+        {"Lower_Gen", selvo::Lower_Gen, 17, 0},
+        {"Clear_Digit_Gen", selvo::Clear_Digit_Gen, 7, 3},
+    };
+    for (const Row& row : rows) {
+        Scripted_Draws draws({UINT32_MAX - row.r, UINT32_MAX - row.r - 1});
+        EXPECT_EQ(row.picker(), row.length) << row.name;
+        EXPECT_EQ(draws.Taken(), 2u) << row.name;
+    }
+}
+
 TEST(Generate, Fixed_Size_And_Split_Rules) {
     // The smallest target is valid.
     EXPECT_EQ(selvo::Generate(Mode::NUMERIC, 1, Boolean::False).Password.size(), 1u);
@@ -106,6 +137,43 @@ void Expect_Invalid_Before_Any_Draw(Mode mode, int32_t target, Boolean split) {
             selvo::Generate_Text(mode, target, split);
         },
         testing::ExitedWithCode(1), "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
+}
+
+// The report of a test of Generate, Generate_Text or Generate_By_Mode.
+const std::regex Invalid_Data("raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n");
+
+// Mode, target, split: each test has a line of its own, and a request that
+// fails several is reported by the first of them, in both entry points.
+TEST(Generate_Death, Several_Bad_Arguments_Report_The_First_Test_That_Fails) {
+    using Entry = void (*)(Mode, int32_t, Boolean);
+    const std::pair<const char*, Entry> entries[] = {
+        {"Generate", [](Mode m, int32_t t, Boolean s) { selvo::Generate(m, t, s); }},
+        {"Generate_Text", [](Mode m, int32_t t, Boolean s) { selvo::Generate_Text(m, t, s); }},
+    };
+    const auto bad_mode = static_cast<Mode>(23);
+    const auto bad_split = static_cast<Boolean>(2);
+    for (const auto& [name, entry] : entries) {
+        SCOPED_TRACE(name);
+        const auto failure = [entry](Mode mode, int32_t target, Boolean split) {
+            return Death_Message([=] { entry(mode, target, split); });
+        };
+        const std::string mode_failure = failure(bad_mode, 40, Boolean::False);
+        const std::string target_failure = failure(Mode::NUMERIC, 0, Boolean::False);
+        const std::string split_failure = failure(Mode::NUMERIC, 40, bad_split);
+        for (const std::string& message : {mode_failure, target_failure, split_failure}) {
+            EXPECT_TRUE(std::regex_match(message, Invalid_Data)) << message;
+        }
+        EXPECT_NE(mode_failure, target_failure);
+        EXPECT_NE(mode_failure, split_failure);
+        EXPECT_NE(target_failure, split_failure);
+
+        EXPECT_EQ(failure(bad_mode, 0, bad_split), mode_failure);
+        EXPECT_EQ(failure(bad_mode, 0, Boolean::False), mode_failure);
+        EXPECT_EQ(failure(bad_mode, 40, bad_split), mode_failure);
+        EXPECT_EQ(failure(Mode::NUMERIC, 0, bad_split), target_failure);
+        // The simple password never uses the target, yet it is tested first.
+        EXPECT_EQ(failure(Mode::SIMPLE_PASSWORD, 0, bad_split), target_failure);
+    }
 }
 
 TEST(Generate_Death, Bad_Arguments_Are_Invalid_Data_Before_Any_Draw) {
@@ -141,33 +209,37 @@ Row_Tests Tests_Of_Row(Mode mode) {
     }
 }
 
-TEST(Generate_By_Mode, Each_Row_Makes_Its_Own_Tests_Before_Any_Draw) {
+// With the target and the split flag both bad, the row reports the test that
+// it makes first: the target.
+TEST(Generate_By_Mode, Each_Row_Makes_Its_Own_Tests_In_Order_Before_Any_Draw) {
     const auto bad_split = static_cast<Boolean>(2);
+    const auto failure = [](Mode mode, int32_t target, Boolean split) {
+        return Death_Message([=] { selvo::Generate_By_Mode(mode, target, split); });
+    };
     for (int32_t value = 0; value < selvo::Mode_Count; ++value) {
         const auto mode = static_cast<Mode>(value);
         SCOPED_TRACE(value);
         const Row_Tests tests = Tests_Of_Row(mode);
+        std::string target_failure, split_failure;
         if (tests.target) {
-            EXPECT_EXIT(
-                {
-                    Forbid_Draws();
-                    selvo::Generate_By_Mode(mode, 0, Boolean::False);
-                },
-                testing::ExitedWithCode(1),
-                "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
+            target_failure = failure(mode, 0, Boolean::False);
+            EXPECT_TRUE(std::regex_match(target_failure, Invalid_Data)) << target_failure;
         } else {
             EXPECT_FALSE(selvo::Generate_By_Mode(mode, 0, Boolean::False).Password.empty());
         }
         if (tests.split) {
-            EXPECT_EXIT(
-                {
-                    Forbid_Draws();
-                    selvo::Generate_By_Mode(mode, 40, bad_split);
-                },
-                testing::ExitedWithCode(1),
-                "^raised CONSTRAINT_ERROR : selvo.cpp:[0-9]+ invalid data\n$");
+            split_failure = failure(mode, 40, bad_split);
+            EXPECT_TRUE(std::regex_match(split_failure, Invalid_Data)) << split_failure;
         } else {
             EXPECT_FALSE(selvo::Generate_By_Mode(mode, 40, bad_split).Password.empty());
+        }
+        if (tests.target && tests.split) {
+            EXPECT_NE(target_failure, split_failure);
+        }
+        if (tests.target || tests.split) {
+            EXPECT_EQ(failure(mode, 0, bad_split), tests.target ? target_failure : split_failure);
+        } else {
+            EXPECT_FALSE(selvo::Generate_By_Mode(mode, 0, bad_split).Password.empty());
         }
     }
 }
@@ -187,6 +259,17 @@ TEST(Generate_By_Mode_Death, Refuses_A_Mode_Outside_The_List) {
             selvo::Generate_By_Mode(static_cast<Mode>(23), 40, Boolean::False);
         },
         testing::ExitedWithCode(1), "selvo.cpp:[0-9]+ invalid data");
+}
+
+// The mode comes before any test of a row: a bad target and split flag with
+// it change nothing in the report.
+TEST(Generate_By_Mode_Death, The_Mode_Is_Tested_First) {
+    const auto bad_mode = static_cast<Mode>(23);
+    const std::string mode_failure =
+        Death_Message([=] { selvo::Generate_By_Mode(bad_mode, 40, Boolean::False); });
+    EXPECT_TRUE(std::regex_match(mode_failure, Invalid_Data)) << mode_failure;
+    EXPECT_EQ(Death_Message([=] { selvo::Generate_By_Mode(bad_mode, 0, static_cast<Boolean>(2)); }),
+              mode_failure);
 }
 
 }  // namespace
