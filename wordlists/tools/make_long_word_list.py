@@ -142,7 +142,8 @@ def read_npm(folder, package):
 
 def read_blocklist(path):
     """Our blocklist: whole words, 'stem*' for every word that begins with
-    the stem, '*stem*' for every word that holds it; '#' starts a comment."""
+    the stem, '*stem*' for every word that holds it; '#' starts a comment.
+    Returns the whole words it names and the test of a word against it."""
     words, prefixes, infixes = set(), [], []
     with open(path, encoding="ascii") as f:
         for number, line in enumerate(f, 1):
@@ -163,10 +164,7 @@ def read_blocklist(path):
             or any(i in word for i in infixes)
         )
 
-    # Every EFF word is in the list whatever the blocklist says, so naming
-    # one there as a whole word would be a contradiction.
-    blocked.names = lambda word: word in words
-    return blocked
+    return words, blocked
 
 
 def read_words(path):
@@ -235,7 +233,7 @@ def build(ranked, eff):
     return sorted(set(eff) | set(FIXED_WORDS) | set(chosen), key=order)
 
 
-def check(words, eff, profane, blocked):
+def check(words, eff, profane, named, blocked):
     """Every property of the long list; fails on the first that does not hold."""
 
     def need(condition, what):
@@ -243,7 +241,9 @@ def check(words, eff, profane, blocked):
             fail("check failed: " + what)
 
     eff_set = set(eff)
-    need(not any(blocked.names(w) for w in eff), "the blocklist names an EFF word")
+    # Every EFF word is in the list whatever the blocklist says, so naming one
+    # there as a whole word would be a contradiction.
+    need(not named & set(eff), "the blocklist names an EFF word")
     need(len(eff) == 7776 and eff == sorted(eff_set), "EFF list: 7776 words in byte order")
     need(len(words) == TOTAL, "count %d" % len(words))
     need(len(set(words)) == TOTAL, "no two entries equal")
@@ -296,11 +296,11 @@ def main():
         frequency[entry["word"].lower()] += entry["count"]
     profane = {w.lower() for w in read_npm(args.npm, "naughty-words")}
     profane |= {w.lower() for w in read_npm(args.npm, "profane-words")}
-    blocked = read_blocklist(args.blocklist)
+    named, blocked = read_blocklist(args.blocklist)
     eff = read_words(args.eff)
 
     words = build(ranked_candidates(scowl, frequency, profane, blocked, eff), eff)
-    check(words, eff, profane, blocked)
+    check(words, eff, profane, named, blocked)
     with open(output, "x", encoding="ascii", newline="\n") as f:
         f.write("".join(w + "\n" for w in words))
 
